@@ -1,0 +1,219 @@
+// The container and keygen subcommands of the commonkit tool.
+
+#include "support/ToolRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+using cktest::runTool;
+using cktest::ToolRun;
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+class ContainerTool : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_keys = new QTemporaryDir;
+        const ToolRun run = runTool({QStringLiteral("keygen"), s_keys->filePath(QStringLiteral("private.pem")),
+                                     s_keys->filePath(QStringLiteral("public.pem")), QStringLiteral("--bits"),
+                                     QStringLiteral("2048")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete s_keys; }
+
+    void SetUp() override
+    {
+        m_input = path(QStringLiteral("input.bin"));
+        QByteArray data(200000, Qt::Uninitialized);
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = static_cast<char>(i % 3 ? QRandomGenerator::global()->generate() : 'x');
+        m_data = data;
+        put(m_input, m_data);
+        put(path(QStringLiteral("key")), "tool secret\n");
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    static QString privateKey() { return s_keys->filePath(QStringLiteral("private.pem")); }
+    static QString publicKey() { return s_keys->filePath(QStringLiteral("public.pem")); }
+
+    static QTemporaryDir* s_keys;
+    QTemporaryDir m_dir;
+    QString m_input;
+    QByteArray m_data;
+};
+
+QTemporaryDir* ContainerTool::s_keys = nullptr;
+
+TEST_F(ContainerTool, KeygenWritesAPrivateAndAPublicKey)
+{
+    EXPECT_TRUE(contents(privateKey()).startsWith("-----BEGIN PRIVATE KEY-----"));
+    EXPECT_TRUE(contents(publicKey()).startsWith("-----BEGIN PUBLIC KEY-----"));
+#ifndef _WIN32
+    EXPECT_EQ(QFile::permissions(privateKey()) & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+#endif
+    // Existing files are kept unless forced.
+    const QByteArray before = contents(privateKey());
+    const ToolRun refused = runTool({QStringLiteral("keygen"), privateKey(), path(QStringLiteral("p.pem"))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--force"))) << refused.err.toStdString();
+    EXPECT_EQ(contents(privateKey()), before);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("p.pem"))));
+}
+
+TEST_F(ContainerTool, CreateExtractInfoAndVerifyRoundTrip)
+{
+    struct Row
+    {
+        QStringList options;   // for create
+        QStringList keyOption; // for extract and verify
+        QByteArray standardInput;
+        const char* storage;
+    };
+    const QString keyFile = path(QStringLiteral("key"));
+    const Row rows[] = {
+        {{}, {}, QByteArray(), "stored as is"},
+        {{QStringLiteral("--compress"), QStringLiteral("9")}, {}, QByteArray(), "compressed"},
+        {{QStringLiteral("--key-file"), keyFile}, {QStringLiteral("--key-file"), keyFile}, QByteArray(), "encrypted"},
+        {{QStringLiteral("--key-file"), QStringLiteral("-"), QStringLiteral("--compress"), QStringLiteral("-1"),
+          QStringLiteral("--sign"), privateKey(), QStringLiteral("--signer"), QStringLiteral("Zoë Tester")},
+         {QStringLiteral("--key-file"), keyFile},
+         "tool secret",
+         "compressed, encrypted, signed"},
+        {{QStringLiteral("--sign"), QStringLiteral("-"), QStringLiteral("--digest"), QStringLiteral("sha512")},
+         {},
+         contents(privateKey()),
+         "signed"},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.storage);
+        const QString box = path(QStringLiteral("box%1").arg(index));
+        const QString output = path(QStringLiteral("out%1").arg(index++));
+        ToolRun run = runTool(QStringList{QStringLiteral("container"), QStringLiteral("create"), m_input, box} + row.options,
+                              "UTC0", row.standardInput);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("(%1)").arg(QLatin1String(row.storage)))) << run.out.toStdString();
+
+        run = runTool(QStringList{QStringLiteral("container"), QStringLiteral("extract"), box, output} + row.keyOption);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(contents(output) == m_data);
+
+        run = runTool({QStringLiteral("container"), QStringLiteral("info"), box});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("{\n    \"compression\": "))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("\"content-length\": 200000,")));
+
+        const bool isSigned = QByteArray(row.storage).contains("signed");
+        run = runTool(QStringList{QStringLiteral("container"), QStringLiteral("verify"), box, QStringLiteral("--public"),
+                                  publicKey()} + row.keyOption);
+        EXPECT_EQ(run.exitCode, isSigned ? 0 : 1) << run.err.toStdString();
+        if (isSigned)
+            EXPECT_TRUE(run.out.contains(QStringLiteral("is valid"))) << run.out.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains(QStringLiteral("is not signed"))) << run.err.toStdString();
+    }
+    const ToolRun info = runTool({QStringLiteral("container"), QStringLiteral("info"), path(QStringLiteral("box3"))});
+    EXPECT_TRUE(info.out.contains(QStringLiteral("\"signer\": \"Zoë Tester\""))) << info.out.toStdString();
+    const ToolRun digest = runTool({QStringLiteral("container"), QStringLiteral("info"), path(QStringLiteral("box4"))});
+    EXPECT_TRUE(digest.out.contains(QStringLiteral("\"digest-algorithm\": \"SHA512\""))) << digest.out.toStdString();
+}
+
+TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
+{
+    const QString box = path(QStringLiteral("box"));
+    const QString keyFile = path(QStringLiteral("key"));
+    ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("create"), m_input, box, QStringLiteral("--key-file"),
+                       keyFile, QStringLiteral("--sign"), privateKey()})
+                  .exitCode,
+              0);
+    // A tampered byte in the middle of the payload.
+    QByteArray bytes = contents(box);
+    bytes[1000] = static_cast<char>(bytes[1000] ^ 0x20);
+    const QString tampered = path(QStringLiteral("tampered"));
+    put(tampered, bytes);
+    put(path(QStringLiteral("wrong")), "not the key");
+    put(path(QStringLiteral("junk")), "this is not a container at all");
+    // A second key pair whose public key must not verify the signature.
+    ASSERT_EQ(runTool({QStringLiteral("keygen"), path(QStringLiteral("other.pem")), path(QStringLiteral("other.pub")),
+                       QStringLiteral("--bits"), QStringLiteral("2048")})
+                  .exitCode,
+              0);
+
+    const QString out = path(QStringLiteral("out"));
+    const struct
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* reason;
+    } rows[] = {
+        {{QStringLiteral("extract"), box, out, QStringLiteral("--key-file"), path(QStringLiteral("wrong"))}, 1, "wrong key"},
+        {{QStringLiteral("extract"), tampered, out, QStringLiteral("--key-file"), keyFile}, 1, "damaged"},
+        {{QStringLiteral("extract"), box, out}, 1, "--key-file"},
+        {{QStringLiteral("verify"), tampered, QStringLiteral("--public"), publicKey(), QStringLiteral("--key-file"), keyFile},
+         1, "NOT valid"},
+        {{QStringLiteral("verify"), box, QStringLiteral("--public"), path(QStringLiteral("other.pub")),
+          QStringLiteral("--key-file"), keyFile},
+         1, "NOT valid"},
+        {{QStringLiteral("verify"), box, QStringLiteral("--key-file"), keyFile}, 2, "--public"},
+        {{QStringLiteral("info"), path(QStringLiteral("junk"))}, 1, "not a container"},
+        {{QStringLiteral("info"), path(QStringLiteral("missing"))}, 1, "does not exist"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--compress"), QStringLiteral("10")}, 2, "compression level"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--signer"), QStringLiteral("x")}, 2, "--signer needs --sign"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), publicKey()}, 1, "private key"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--key-file"), QStringLiteral("-"), QStringLiteral("--sign"),
+          QStringLiteral("-")},
+         2, "standard input"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--digest"), QStringLiteral("CRC")}, 2, "digest"},
+        {{QStringLiteral("create"), m_input, m_input}, 2, "same file"},
+        {{QStringLiteral("create"), path(QStringLiteral("missing")), out}, 1, "cannot read"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--key-file"), path(QStringLiteral("missing"))}, 1,
+         "key file"},
+        {{QStringLiteral("shred"), box}, 2, "unknown action"},
+        {{}, 2, "give an action"},
+    };
+    for (const auto& row : rows) {
+        const ToolRun run = runTool(QStringList{QStringLiteral("container")} + row.arguments);
+        const std::string label = row.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, row.exitCode) << label << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("commonkit: container"))) << label << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(row.reason))) << label << ": " << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << label << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << label; // no partial output is left behind
+    }
+}
+
+TEST_F(ContainerTool, HelpListsActionsAndOptions)
+{
+    ToolRun run = runTool({QStringLiteral("container"), QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* action : {"create", "extract", "info", "verify"})
+        EXPECT_TRUE(run.out.contains(QLatin1String(action))) << action;
+    for (const char* action : {"create", "extract", "info", "verify"}) {
+        run = runTool({QStringLiteral("container"), QLatin1String(action), QStringLiteral("--help")});
+        EXPECT_EQ(run.exitCode, 0) << action;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("--lang"))) << action;
+    }
+    run = runTool({QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("container"), QStringLiteral("info"),
+                   path(QStringLiteral("missing"))});
+    EXPECT_TRUE(run.err.contains(QStringLiteral("existiert nicht"))) << run.err.toStdString();
+}
+
+} // namespace
