@@ -28,6 +28,19 @@ void put(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
+// A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5 needs 94
+// bytes, the key has 64), enough for SHA-256.
+const char k_smallKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                          "MIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA6ier+UkiKjy7aBKX\n"
+                          "Q83Z5LyCMRe/3OZL8rwvQfMeKHERLc9tNS3LMQ6it/YjZnAgb+nI/HoAQTuRr0zA\n"
+                          "mvCA7QIDAQABAkB2Wej1jj6DhMDgoIzuS4y3rYRMlgl2+Lwoi2+DcQOsQkp0vdQW\n"
+                          "t5Tix+hIr8iWP8tMCbNCZ43N13mvI0S3FRutAiEA+b27JWrjM3EADpKwsf/hbWqD\n"
+                          "bJcxBujy2+pnkg3XLtcCIQDwBfG6f0Z6Bj0/2TF+ffqc80reekTSgdBSfJL8GR0p\n"
+                          "2wIhAKPXMFbc589Qu/vTiq5MM6Unsq7kBZsF6oYSIv5zrA8jAiBL5HVEVM4B80sW\n"
+                          "jyQ5LLg7PComIl70eJtYGY+YKpCwFQIgKDTqUnkDS8sfOpH7w8ABCjrglGRNcBus\n"
+                          "Z/HQJ7swZkw=\n"
+                          "-----END PRIVATE KEY-----\n";
+
 class ContainerTool : public ::testing::Test
 {
 protected:
@@ -153,6 +166,7 @@ TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
     put(tampered, bytes);
     put(path(QStringLiteral("wrong")), "not the key");
     put(path(QStringLiteral("junk")), "this is not a container at all");
+    put(path(QStringLiteral("small.pem")), k_smallKey);
     // A second key pair whose public key must not verify the signature.
     ASSERT_EQ(runTool({QStringLiteral("keygen"), path(QStringLiteral("other.pem")), path(QStringLiteral("other.pub")),
                        QStringLiteral("--bits"), QStringLiteral("2048")})
@@ -180,6 +194,9 @@ TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--compress"), QStringLiteral("10")}, 2, "compression level"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--signer"), QStringLiteral("x")}, 2, "--signer needs --sign"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), publicKey()}, 1, "private key"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), path(QStringLiteral("small.pem")),
+          QStringLiteral("--digest"), QStringLiteral("SHA512")},
+         1, "signing"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--key-file"), QStringLiteral("-"), QStringLiteral("--sign"),
           QStringLiteral("-")},
          2, "standard input"},
