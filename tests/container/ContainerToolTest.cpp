@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 namespace {
 
@@ -25,6 +29,19 @@ void put(const QString& path, const QByteArray& data)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(data);
 }
+
+// A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5 needs 94
+// bytes, the key has 64), enough for SHA-256.
+const char k_smallKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                          "MIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA6ier+UkiKjy7aBKX\n"
+                          "Q83Z5LyCMRe/3OZL8rwvQfMeKHERLc9tNS3LMQ6it/YjZnAgb+nI/HoAQTuRr0zA\n"
+                          "mvCA7QIDAQABAkB2Wej1jj6DhMDgoIzuS4y3rYRMlgl2+Lwoi2+DcQOsQkp0vdQW\n"
+                          "t5Tix+hIr8iWP8tMCbNCZ43N13mvI0S3FRutAiEA+b27JWrjM3EADpKwsf/hbWqD\n"
+                          "bJcxBujy2+pnkg3XLtcCIQDwBfG6f0Z6Bj0/2TF+ffqc80reekTSgdBSfJL8GR0p\n"
+                          "2wIhAKPXMFbc589Qu/vTiq5MM6Unsq7kBZsF6oYSIv5zrA8jAiBL5HVEVM4B80sW\n"
+                          "jyQ5LLg7PComIl70eJtYGY+YKpCwFQIgKDTqUnkDS8sfOpH7w8ABCjrglGRNcBus\n"
+                          "Z/HQJ7swZkw=\n"
+                          "-----END PRIVATE KEY-----\n";
 
 class ContainerTool : public ::testing::Test
 {
@@ -151,6 +168,7 @@ TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
     put(tampered, bytes);
     put(path(QStringLiteral("wrong")), "not the key");
     put(path(QStringLiteral("junk")), "this is not a container at all");
+    put(path(QStringLiteral("small.pem")), k_smallKey);
     // A second key pair whose public key must not verify the signature.
     ASSERT_EQ(runTool({QStringLiteral("keygen"), path(QStringLiteral("other.pem")), path(QStringLiteral("other.pub")),
                        QStringLiteral("--bits"), QStringLiteral("2048")})
@@ -178,6 +196,9 @@ TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--compress"), QStringLiteral("10")}, 2, "compression level"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--signer"), QStringLiteral("x")}, 2, "--signer needs --sign"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), publicKey()}, 1, "private key"},
+        {{QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), path(QStringLiteral("small.pem")),
+          QStringLiteral("--digest"), QStringLiteral("SHA512")},
+         1, "cannot sign a SHA512 digest"},
         {{QStringLiteral("create"), m_input, out, QStringLiteral("--key-file"), QStringLiteral("-"), QStringLiteral("--sign"),
           QStringLiteral("-")},
          2, "standard input"},
@@ -198,6 +219,119 @@ TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << label << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << label; // no partial output is left behind
     }
+}
+
+// A key file loses one trailing line break ("\n" or "\r\n") and nothing else.
+TEST_F(ContainerTool, KeyFilesLoseOneLineBreakOnly)
+{
+    const struct
+    {
+        QByteArray sealedWith;
+        QByteArray openedWith;
+        bool sameKey;
+    } rows[] = {
+        {"abc\n", "abc", true},
+        {"abc\r\n", "abc", true},
+        {"abc\r\r\n", "abc\r", true},
+        {"abc\r", "abc", false},
+        {"abc\n\n", "abc", false},
+        {"abc\n\r", "abc", false},
+    };
+    const QString box = path(QStringLiteral("box"));
+    const QString out = path(QStringLiteral("out"));
+    for (const auto& row : rows) {
+        const std::string label = (row.sealedWith + " / " + row.openedWith).toStdString();
+        put(path(QStringLiteral("sealing")), row.sealedWith);
+        put(path(QStringLiteral("opening")), row.openedWith);
+        ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("create"), m_input, box, QStringLiteral("--key-file"),
+                           path(QStringLiteral("sealing"))})
+                      .exitCode,
+                  0)
+            << label;
+        const ToolRun run = runTool({QStringLiteral("container"), QStringLiteral("extract"), box, out,
+                                     QStringLiteral("--key-file"), path(QStringLiteral("opening"))});
+        EXPECT_EQ(run.exitCode, row.sameKey ? 0 : 1) << label << ": " << run.err.toStdString();
+        QFile::remove(out);
+    }
+}
+
+// Links to the input are the input: writing through them would destroy it.
+TEST_F(ContainerTool, OutputThatIsTheInputUnderAnotherNameIsRefused)
+{
+    const QString box = path(QStringLiteral("box"));
+    ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("create"), m_input, box}).exitCode, 0);
+    const QByteArray sealed = contents(box);
+    const auto native = [](const QString& name) { return std::filesystem::path(name.toStdWString()); };
+    ASSERT_TRUE(QFile::link(m_input, path(QStringLiteral("input.symlink"))));
+    ASSERT_TRUE(QFile::link(box, path(QStringLiteral("box.symlink"))));
+    std::filesystem::create_hard_link(native(m_input), native(path(QStringLiteral("input.hardlink"))));
+    std::filesystem::create_hard_link(native(box), native(path(QStringLiteral("box.hardlink"))));
+    const QStringList rows[] = {
+        {QStringLiteral("create"), m_input, path(QStringLiteral("input.symlink"))},
+        {QStringLiteral("create"), m_input, path(QStringLiteral("input.hardlink"))},
+        {QStringLiteral("create"), path(QStringLiteral("input.symlink")), m_input},
+        {QStringLiteral("extract"), box, path(QStringLiteral("box.symlink"))},
+        {QStringLiteral("extract"), box, path(QStringLiteral("box.hardlink"))},
+    };
+    for (const QStringList& arguments : rows) {
+        const std::string label = arguments.join(QLatin1Char(' ')).toStdString();
+        const ToolRun run = runTool(QStringList{QStringLiteral("container")} + arguments);
+        EXPECT_EQ(run.exitCode, 2) << label << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("same file"))) << label << ": " << run.err.toStdString();
+        EXPECT_TRUE(contents(m_input) == m_data) << label;
+        EXPECT_TRUE(contents(box) == sealed) << label;
+    }
+}
+
+// A run that fails leaves a file that was already at the output alone.
+TEST_F(ContainerTool, FailuresLeaveAnExistingOutputAsItWas)
+{
+    const QString box = path(QStringLiteral("box"));
+    const QString keyFile = path(QStringLiteral("key"));
+    ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("create"), m_input, box, QStringLiteral("--key-file"),
+                       keyFile, QStringLiteral("--compress"), QStringLiteral("6")})
+                  .exitCode,
+              0);
+    QByteArray damaged = contents(box);
+    damaged[damaged.size() / 3] = static_cast<char>(damaged[damaged.size() / 3] ^ 0x01);
+    put(path(QStringLiteral("damaged")), damaged);
+    put(path(QStringLiteral("wrong")), "not the key");
+    put(path(QStringLiteral("small.pem")), k_smallKey);
+    const QString out = path(QStringLiteral("precious"));
+    const QByteArray precious("an earlier file that must survive");
+    const QStringList rows[] = {
+        {QStringLiteral("extract"), box, out, QStringLiteral("--key-file"), path(QStringLiteral("wrong"))},
+        {QStringLiteral("extract"), path(QStringLiteral("damaged")), out, QStringLiteral("--key-file"), keyFile},
+        {QStringLiteral("create"), m_input, out, QStringLiteral("--sign"), path(QStringLiteral("small.pem")),
+         QStringLiteral("--digest"), QStringLiteral("SHA384")},
+    };
+    for (const QStringList& arguments : rows) {
+        const std::string label = arguments.join(QLatin1Char(' ')).toStdString();
+        put(out, precious);
+        const ToolRun run = runTool(QStringList{QStringLiteral("container")} + arguments);
+        EXPECT_EQ(run.exitCode, 1) << label << ": " << run.err.toStdString();
+        EXPECT_EQ(contents(out), precious) << label;
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).filter(QStringLiteral("precious")),
+                  QStringList{QStringLiteral("precious")})
+            << label << ": the output is gone or a temporary file was left behind";
+    }
+    // An output that is not a file is written directly.
+    if (QFileInfo(QStringLiteral("/dev/stdout")).exists()) {
+        put(path(QStringLiteral("text")), "plain text for the pipe\n");
+        ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("create"), path(QStringLiteral("text")),
+                           path(QStringLiteral("text.box"))})
+                      .exitCode,
+                  0);
+        const ToolRun piped = runTool(
+            {QStringLiteral("container"), QStringLiteral("extract"), path(QStringLiteral("text.box")), QStringLiteral("/dev/stdout")});
+        EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+        EXPECT_TRUE(piped.out.startsWith(QStringLiteral("plain text for the pipe\n"))) << piped.out.toStdString();
+    }
+    // A run that succeeds replaces it.
+    ASSERT_EQ(runTool({QStringLiteral("container"), QStringLiteral("extract"), box, out, QStringLiteral("--key-file"), keyFile})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(contents(out) == m_data);
 }
 
 TEST_F(ContainerTool, HelpListsActionsAndOptions)
