@@ -1,0 +1,301 @@
+// The container and keygen subcommands of the commonkit tool.
+
+#include "testlib/TestFiles.h"
+#include "testlib/ToolRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+namespace {
+
+using cktest::readFile;
+using cktest::writeFile;
+
+using cktest::runTool;
+using cktest::ToolRun;
+
+// `commonkit container <arguments>`.
+ToolRun container(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    return runTool(QStringList{"container"} + arguments, "UTC0", input);
+}
+
+// A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5 needs 94
+// bytes, the key has 64), enough for SHA-256.
+const char k_smallKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                          "MIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA6ier+UkiKjy7aBKX\n"
+                          "Q83Z5LyCMRe/3OZL8rwvQfMeKHERLc9tNS3LMQ6it/YjZnAgb+nI/HoAQTuRr0zA\n"
+                          "mvCA7QIDAQABAkB2Wej1jj6DhMDgoIzuS4y3rYRMlgl2+Lwoi2+DcQOsQkp0vdQW\n"
+                          "t5Tix+hIr8iWP8tMCbNCZ43N13mvI0S3FRutAiEA+b27JWrjM3EADpKwsf/hbWqD\n"
+                          "bJcxBujy2+pnkg3XLtcCIQDwBfG6f0Z6Bj0/2TF+ffqc80reekTSgdBSfJL8GR0p\n"
+                          "2wIhAKPXMFbc589Qu/vTiq5MM6Unsq7kBZsF6oYSIv5zrA8jAiBL5HVEVM4B80sW\n"
+                          "jyQ5LLg7PComIl70eJtYGY+YKpCwFQIgKDTqUnkDS8sfOpH7w8ABCjrglGRNcBus\n"
+                          "Z/HQJ7swZkw=\n"
+                          "-----END PRIVATE KEY-----\n";
+
+class ContainerTool : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_keys = new QTemporaryDir;
+        const ToolRun run = runTool({"keygen", privateKey(), publicKey(), "--bits", "2048"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    static void TearDownTestSuite() { delete s_keys; }
+
+    void SetUp() override
+    {
+        m_input = path("input.bin");
+        m_data = QByteArray(200000, Qt::Uninitialized);
+        for (int i = 0; i < m_data.size(); ++i)
+            m_data[i] = static_cast<char>(i % 3 ? QRandomGenerator::global()->generate() : 'x');
+        writeFile(m_input, m_data);
+        writeFile(path("key"), "tool secret\n");
+        writeFile(path("wrong"), "not the key");
+        writeFile(path("small.pem"), k_smallKey);
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    static QString privateKey() { return s_keys->filePath("private.pem"); }
+    static QString publicKey() { return s_keys->filePath("public.pem"); }
+
+    static QTemporaryDir* s_keys;
+    QTemporaryDir m_dir;
+    QString m_input;
+    QByteArray m_data;
+};
+
+QTemporaryDir* ContainerTool::s_keys = nullptr;
+
+TEST_F(ContainerTool, KeygenWritesAPrivateAndAPublicKey)
+{
+    EXPECT_TRUE(readFile(publicKey()).startsWith("-----BEGIN PUBLIC KEY-----"));
+#ifndef _WIN32
+    EXPECT_EQ(QFile::permissions(privateKey()) & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+#endif
+    // Existing files are kept unless forced.
+    const QByteArray before = readFile(privateKey());
+    const ToolRun refused = runTool({"keygen", privateKey(), path("p.pem")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("--force")) << refused.err.toStdString();
+    EXPECT_EQ(readFile(privateKey()), before);
+    EXPECT_FALSE(QFile::exists(path("p.pem")));
+}
+
+TEST_F(ContainerTool, CreateExtractInfoAndVerifyRoundTrip)
+{
+    const QString keyFile = path("key");
+    const struct
+    {
+        QStringList options;   // for create
+        QStringList keyOption; // for extract and verify
+        QByteArray standardInput;
+        const char* storage;
+    } rows[] = {
+        {{}, {}, QByteArray(), "stored as is"},
+        {{"--compress", "9"}, {}, QByteArray(), "compressed"},
+        {{"--key-file", keyFile}, {"--key-file", keyFile}, QByteArray(), "encrypted"},
+        {{"--key-file", "-", "--compress", "-1", "--sign", privateKey(), "--signer", "Zoë Tester"},
+         {"--key-file", keyFile},
+         "tool secret",
+         "compressed, encrypted, signed"},
+        {{"--sign", "-", "--digest", "sha512"}, {}, readFile(privateKey()), "signed"},
+    };
+    int index = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.storage);
+        const QString box = path(QStringLiteral("box%1").arg(index));
+        const QString output = path(QStringLiteral("out%1").arg(index++));
+        ToolRun run = container(QStringList{"create", m_input, box} + row.options, row.standardInput);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("(%1)").arg(QLatin1String(row.storage)))) << run.out.toStdString();
+
+        run = container(QStringList{"extract", box, output} + row.keyOption);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(readFile(output) == m_data);
+
+        run = container({"info", box});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("{\n    \"compression\": ")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("\"content-length\": 200000,"));
+
+        const bool isSigned = QByteArray(row.storage).contains("signed");
+        run = container(QStringList{"verify", box, "--public", publicKey()} + row.keyOption);
+        EXPECT_EQ(run.exitCode, isSigned ? 0 : 1) << run.err.toStdString();
+        if (isSigned)
+            EXPECT_TRUE(run.out.contains("is valid")) << run.out.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains("is not signed")) << run.err.toStdString();
+    }
+    const ToolRun info = container({"info", path("box3")});
+    EXPECT_TRUE(info.out.contains("\"signer\": \"Zoë Tester\"")) << info.out.toStdString();
+    const ToolRun digest = container({"info", path("box4")});
+    EXPECT_TRUE(digest.out.contains("\"digest-algorithm\": \"SHA512\"")) << digest.out.toStdString();
+}
+
+TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
+{
+    const QString box = path("box");
+    const QString keyFile = path("key");
+    ASSERT_EQ(container({"create", m_input, box, "--key-file", keyFile, "--sign", privateKey()}).exitCode, 0);
+    // A tampered byte in the middle of the payload.
+    QByteArray bytes = readFile(box);
+    bytes[1000] = static_cast<char>(bytes[1000] ^ 0x20);
+    const QString tampered = path("tampered");
+    writeFile(tampered, bytes);
+    writeFile(path("junk"), "this is not a container at all");
+    // A second key pair whose public key must not verify the signature.
+    ASSERT_EQ(runTool({"keygen", path("other.pem"), path("other.pub"), "--bits", "2048"}).exitCode, 0);
+
+    const QString out = path("out");
+    const struct { QStringList arguments; int exitCode; const char* reason; } rows[] = {
+        {{"extract", box, out, "--key-file", path("wrong")}, 1, "wrong key"},
+        {{"extract", tampered, out, "--key-file", keyFile}, 1, "damaged"},
+        {{"extract", box, out}, 1, "--key-file"},
+        {{"verify", tampered, "--public", publicKey(), "--key-file", keyFile}, 1, "NOT valid"},
+        {{"verify", box, "--public", path("other.pub"), "--key-file", keyFile}, 1, "NOT valid"},
+        {{"verify", box, "--key-file", keyFile}, 2, "--public"},
+        {{"info", path("junk")}, 1, "not a container"},
+        {{"info", path("missing")}, 1, "does not exist"},
+        {{"create", m_input, out, "--compress", "10"}, 2, "compression level"},
+        {{"create", m_input, out, "--signer", "x"}, 2, "--signer needs --sign"},
+        {{"create", m_input, out, "--sign", publicKey()}, 1, "private key"},
+        {{"create", m_input, out, "--sign", path("small.pem"), "--digest", "SHA512"}, 1, "cannot sign a SHA512 digest"},
+        {{"create", m_input, out, "--key-file", "-", "--sign", "-"}, 2, "standard input"},
+        {{"create", m_input, out, "--digest", "CRC"}, 2, "digest"},
+        {{"create", m_input, m_input}, 2, "same file"},
+        {{"create", path("missing"), out}, 1, "cannot read"},
+        {{"create", m_input, out, "--key-file", path("missing")}, 1, "key file"},
+        {{"shred", box}, 2, "unknown action"},
+        {{}, 2, "give an action"},
+    };
+    for (const auto& row : rows) {
+        const ToolRun run = container(row.arguments);
+        const std::string label = row.arguments.join(' ').toStdString() + ": " + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, row.exitCode) << label;
+        EXPECT_TRUE(run.err.startsWith("commonkit: container")) << label;
+        EXPECT_TRUE(run.err.contains(QLatin1String(row.reason))) << label;
+        EXPECT_EQ(run.err.count('\n'), 1) << label;
+        EXPECT_FALSE(QFile::exists(out)) << label; // no partial output is left behind
+    }
+}
+
+// A key file loses one trailing line break ("\n" or "\r\n") and nothing else.
+TEST_F(ContainerTool, KeyFilesLoseOneLineBreakOnly)
+{
+    const struct { QByteArray sealedWith; QByteArray openedWith; bool sameKey; } rows[] = {
+        {"abc\n", "abc", true},   {"abc\r\n", "abc", true},  {"abc\r\r\n", "abc\r", true},
+        {"abc\r", "abc", false},  {"abc\n\n", "abc", false}, {"abc\n\r", "abc", false},
+    };
+    const QString box = path("box");
+    const QString out = path("out");
+    for (const auto& row : rows) {
+        writeFile(path("sealing"), row.sealedWith);
+        writeFile(path("opening"), row.openedWith);
+        ASSERT_EQ(container({"create", m_input, box, "--key-file", path("sealing")}).exitCode, 0);
+        const ToolRun run = container({"extract", box, out, "--key-file", path("opening")});
+        EXPECT_EQ(run.exitCode, row.sameKey ? 0 : 1) << row.sealedWith.toStdString() << ": " << run.err.toStdString();
+        QFile::remove(out);
+    }
+}
+
+// Links to the input are the input: writing through them would destroy it.
+TEST_F(ContainerTool, OutputThatIsTheInputUnderAnotherNameIsRefused)
+{
+    const QString box = path("box");
+    ASSERT_EQ(container({"create", m_input, box}).exitCode, 0);
+    const QByteArray sealed = readFile(box);
+    const auto native = [](const QString& name) { return std::filesystem::path(name.toStdWString()); };
+    ASSERT_TRUE(QFile::link(m_input, path("input.symlink")));
+    ASSERT_TRUE(QFile::link(box, path("box.symlink")));
+    std::filesystem::create_hard_link(native(m_input), native(path("input.hardlink")));
+    std::filesystem::create_hard_link(native(box), native(path("box.hardlink")));
+    const QStringList rows[] = {
+        {"create", m_input, path("input.symlink")}, {"create", m_input, path("input.hardlink")},
+        {"create", path("input.symlink"), m_input}, {"extract", box, path("box.symlink")},
+        {"extract", box, path("box.hardlink")},
+    };
+    for (const QStringList& arguments : rows) {
+        const ToolRun run = container(arguments);
+        const std::string label = arguments.join(' ').toStdString() + ": " + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 2) << label;
+        EXPECT_TRUE(run.err.contains("same file")) << label;
+        EXPECT_TRUE(readFile(m_input) == m_data) << label;
+        EXPECT_TRUE(readFile(box) == sealed) << label;
+    }
+}
+
+// A run that fails leaves a file that was already at the output alone.
+TEST_F(ContainerTool, FailuresLeaveAnExistingOutputAsItWas)
+{
+    const QString box = path("box");
+    const QString keyFile = path("key");
+    ASSERT_EQ(container({"create", m_input, box, "--key-file", keyFile, "--compress", "6"}).exitCode, 0);
+    QByteArray damaged = readFile(box);
+    damaged[damaged.size() / 3] = static_cast<char>(damaged[damaged.size() / 3] ^ 0x01);
+    writeFile(path("damaged"), damaged);
+    const QString out = path("precious");
+    const QByteArray precious("an earlier file that must survive");
+    const auto onlyPrecious = [&] {
+        return QDir(m_dir.path()).entryList(QDir::Files).filter("precious") == QStringList{"precious"};
+    };
+    QList<QStringList> rows = {
+        {"extract", box, out, "--key-file", path("wrong")},
+        {"extract", path("damaged"), out, "--key-file", keyFile},
+        {"create", m_input, out, "--sign", path("small.pem"), "--digest", "SHA384"},
+    };
+    // An input that opens but cannot be read fails after the container was
+    // started.
+    if (QFileInfo::exists("/proc/self/mem"))
+        rows.append({"create", "/proc/self/mem", out});
+    for (const QStringList& arguments : rows) {
+        const std::string label = arguments.join(' ').toStdString();
+        writeFile(out, precious);
+        const ToolRun run = container(arguments);
+        EXPECT_EQ(run.exitCode, 1) << label << ": " << run.err.toStdString();
+        EXPECT_EQ(readFile(out), precious) << label;
+        EXPECT_TRUE(onlyPrecious()) << label << ": the output is gone or a temporary file was left behind";
+    }
+    // An output that is not a file is written directly.
+    if (QFileInfo("/dev/stdout").exists()) {
+        writeFile(path("text"), "plain text for the pipe\n");
+        ASSERT_EQ(container({"create", path("text"), path("text.box")}).exitCode, 0);
+        const ToolRun piped = container({"extract", path("text.box"), "/dev/stdout"});
+        EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+        EXPECT_TRUE(piped.out.startsWith("plain text for the pipe\n")) << piped.out.toStdString();
+    }
+    // A run that succeeds replaces it, keeps its permissions, and leaves
+    // nothing else behind.
+    writeFile(out, precious);
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(out, permissions));
+    ASSERT_EQ(container({"create", m_input, out}).exitCode, 0);
+    EXPECT_EQ(QFile(out).permissions() & (permissions | QFile::ReadOther), permissions);
+    ASSERT_EQ(container({"extract", box, out, "--key-file", keyFile}).exitCode, 0);
+    EXPECT_TRUE(readFile(out) == m_data);
+    EXPECT_TRUE(onlyPrecious());
+}
+
+TEST_F(ContainerTool, HelpListsActionsAndOptions)
+{
+    ToolRun run = container({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* action : {"create", "extract", "info", "verify"}) {
+        EXPECT_TRUE(run.out.contains(QLatin1String(action))) << action;
+        const ToolRun help = container({action, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << action;
+        EXPECT_TRUE(help.out.contains("--lang")) << action;
+    }
+    run = runTool({"--lang", "de", "container", "info", path("missing")});
+    EXPECT_TRUE(run.err.contains("existiert nicht")) << run.err.toStdString();
+}
+
+} // namespace
