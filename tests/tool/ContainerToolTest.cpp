@@ -24,19 +24,6 @@ ToolRun container(const QStringList& arguments, const QByteArray& input = QByteA
     return runTool(QStringList{"container"} + arguments, "UTC0", input);
 }
 
-// A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5 needs 94
-// bytes, the key has 64), enough for SHA-256.
-const char k_smallKey[] = "-----BEGIN PRIVATE KEY-----\n"
-                          "MIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA6ier+UkiKjy7aBKX\n"
-                          "Q83Z5LyCMRe/3OZL8rwvQfMeKHERLc9tNS3LMQ6it/YjZnAgb+nI/HoAQTuRr0zA\n"
-                          "mvCA7QIDAQABAkB2Wej1jj6DhMDgoIzuS4y3rYRMlgl2+Lwoi2+DcQOsQkp0vdQW\n"
-                          "t5Tix+hIr8iWP8tMCbNCZ43N13mvI0S3FRutAiEA+b27JWrjM3EADpKwsf/hbWqD\n"
-                          "bJcxBujy2+pnkg3XLtcCIQDwBfG6f0Z6Bj0/2TF+ffqc80reekTSgdBSfJL8GR0p\n"
-                          "2wIhAKPXMFbc589Qu/vTiq5MM6Unsq7kBZsF6oYSIv5zrA8jAiBL5HVEVM4B80sW\n"
-                          "jyQ5LLg7PComIl70eJtYGY+YKpCwFQIgKDTqUnkDS8sfOpH7w8ABCjrglGRNcBus\n"
-                          "Z/HQJ7swZkw=\n"
-                          "-----END PRIVATE KEY-----\n";
-
 class ContainerTool : public ::testing::Test
 {
 protected:
@@ -57,7 +44,9 @@ protected:
         writeFile(m_input, m_data);
         writeFile(path("key"), "tool secret\n");
         writeFile(path("wrong"), "not the key");
-        writeFile(path("small.pem"), k_smallKey);
+        // A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5
+        // needs 94 bytes, the key has 64), enough for SHA-256.
+        ASSERT_TRUE(QFile::copy(COMMONKIT_TEST_DATA "/tool/small-key.pem", path("small.pem")));
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
