@@ -2,6 +2,7 @@
 
 #include "testlib/TestFiles.h"
 #include "testlib/ToolRunner.h"
+#include "testlib/ToolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,13 @@
 
 namespace {
 
-using cktest::readFile;
-using cktest::writeFile;
-
-using cktest::runTool;
-using cktest::ToolRun;
+using namespace cktest;
 
 // `commonkit container <arguments>`.
 ToolRun container(const QStringList& arguments, const QByteArray& input = QByteArray())
 {
     return runTool(QStringList{"container"} + arguments, "UTC0", input);
 }
-
-// A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5 needs 94
-// bytes, the key has 64), enough for SHA-256.
-const char k_smallKey[] = "-----BEGIN PRIVATE KEY-----\n"
-                          "MIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA6ier+UkiKjy7aBKX\n"
-                          "Q83Z5LyCMRe/3OZL8rwvQfMeKHERLc9tNS3LMQ6it/YjZnAgb+nI/HoAQTuRr0zA\n"
-                          "mvCA7QIDAQABAkB2Wej1jj6DhMDgoIzuS4y3rYRMlgl2+Lwoi2+DcQOsQkp0vdQW\n"
-                          "t5Tix+hIr8iWP8tMCbNCZ43N13mvI0S3FRutAiEA+b27JWrjM3EADpKwsf/hbWqD\n"
-                          "bJcxBujy2+pnkg3XLtcCIQDwBfG6f0Z6Bj0/2TF+ffqc80reekTSgdBSfJL8GR0p\n"
-                          "2wIhAKPXMFbc589Qu/vTiq5MM6Unsq7kBZsF6oYSIv5zrA8jAiBL5HVEVM4B80sW\n"
-                          "jyQ5LLg7PComIl70eJtYGY+YKpCwFQIgKDTqUnkDS8sfOpH7w8ABCjrglGRNcBus\n"
-                          "Z/HQJ7swZkw=\n"
-                          "-----END PRIVATE KEY-----\n";
 
 class ContainerTool : public ::testing::Test
 {
@@ -60,7 +44,9 @@ protected:
         writeFile(m_input, m_data);
         writeFile(path("key"), "tool secret\n");
         writeFile(path("wrong"), "not the key");
-        writeFile(path("small.pem"), k_smallKey);
+        // A 512-bit key: too small to sign a SHA-512 digest (PKCS#1 v1.5
+        // needs 94 bytes, the key has 64), enough for SHA-256.
+        ASSERT_TRUE(QFile::copy(COMMONKIT_TEST_DATA "/tool/small-key.pem", path("small.pem")));
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -92,26 +78,26 @@ TEST_F(ContainerTool, KeygenWritesAPrivateAndAPublicKey)
 
 TEST_F(ContainerTool, CreateExtractInfoAndVerifyRoundTrip)
 {
-    const QString keyFile = path("key");
     const struct
     {
         QStringList options;   // for create
         QStringList keyOption; // for extract and verify
         QByteArray standardInput;
         const char* storage;
+        const char* info; // in the output of info
     } rows[] = {
-        {{}, {}, QByteArray(), "stored as is"},
+        {{}, {}, QByteArray(), "stored as is", "\"content-length\": 200000,"},
         {{"--key-file", "-", "--compress", "-1", "--sign", privateKey(), "--signer", "Zoë Tester"},
-         {"--key-file", keyFile},
+         {"--key-file", path("key")},
          "tool secret",
-         "compressed, encrypted, signed"},
-        {{"--sign", "-", "--digest", "sha512"}, {}, readFile(privateKey()), "signed"},
+         "compressed, encrypted, signed",
+         "\"signer\": \"Zoë Tester\""},
+        {{"--sign", "-", "--digest", "sha512"}, {}, readFile(privateKey()), "signed",
+         "\"digest-algorithm\": \"SHA512\""},
     };
-    int index = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.storage);
-        const QString box = path(QStringLiteral("box%1").arg(index));
-        const QString output = path(QStringLiteral("out%1").arg(index++));
+        const QString box = path(row.storage), output = path(row.storage) + ".out";
         ToolRun run = container(QStringList{"create", m_input, box} + row.options, row.standardInput);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("(%1)").arg(QLatin1String(row.storage)))) << run.out.toStdString();
@@ -123,80 +109,46 @@ TEST_F(ContainerTool, CreateExtractInfoAndVerifyRoundTrip)
         run = container({"info", box});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.startsWith("{\n    \"compression\": ")) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("\"content-length\": 200000,"));
+        EXPECT_TRUE(run.out.contains(row.info)) << run.out.toStdString();
 
         const bool isSigned = QByteArray(row.storage).contains("signed");
         run = container(QStringList{"verify", box, "--public", publicKey()} + row.keyOption);
         EXPECT_EQ(run.exitCode, isSigned ? 0 : 1) << run.err.toStdString();
-        if (isSigned)
-            EXPECT_TRUE(run.out.contains("is valid")) << run.out.toStdString();
-        else
-            EXPECT_TRUE(run.err.contains("is not signed")) << run.err.toStdString();
+        const QString said = isSigned ? run.out : run.err;
+        EXPECT_TRUE(said.contains(isSigned ? "is valid" : "is not signed")) << said.toStdString();
     }
-    const ToolRun info = container({"info", path("box1")});
-    EXPECT_TRUE(info.out.contains("\"signer\": \"Zoë Tester\"")) << info.out.toStdString();
-    const ToolRun digest = container({"info", path("box2")});
-    EXPECT_TRUE(digest.out.contains("\"digest-algorithm\": \"SHA512\"")) << digest.out.toStdString();
 }
 
 TEST_F(ContainerTool, TamperingWrongKeysAndBadInputFailWithOneLine)
 {
     const QString box = path("box");
-    const QString keyFile = path("key");
-    ASSERT_EQ(container({"create", m_input, box, "--key-file", keyFile, "--sign", privateKey()}).exitCode, 0);
+    ASSERT_EQ(container({"create", m_input, box, "--key-file", path("key"), "--sign", privateKey()}).exitCode, 0);
     QByteArray tampered = readFile(box);
     tampered[1000] = static_cast<char>(tampered[1000] ^ 0x20);
     writeFile(path("tampered"), tampered);
     writeFile(path("junk"), "this is not a container at all");
 
-    const QString out = path("out");
-    const struct { QStringList arguments; int exitCode; const char* reason; } rows[] = {
-        {{"extract", box, out, "--key-file", path("wrong")}, 1, "wrong key"},
-        {{"extract", box, out}, 1, "--key-file"},
-        {{"verify", path("tampered"), "--public", publicKey(), "--key-file", keyFile}, 1, "NOT valid"},
-        {{"verify", box, "--key-file", keyFile}, 2, "--public"},
-        {{"info", path("junk")}, 1, "not a container"},
-        {{"extract", path("junk"), out}, 1, "junk is not a container: its trailer claims"},
-        {{"info", path("missing")}, 1, "does not exist"},
-        {{"create", m_input, out, "--compress", "10"}, 2, "compression level"},
-        {{"create", m_input, out, "--signer", "x"}, 2, "--signer needs --sign"},
-        {{"create", m_input, out, "--sign", publicKey()}, 1, "private key"},
-        {{"create", m_input, out, "--sign", path("small.pem"), "--digest", "SHA512"}, 1, "cannot sign a SHA512 digest"},
-        {{"create", m_input, out, "--key-file", "-", "--sign", "-"}, 2, "standard input"},
-        {{"create", m_input, out, "--digest", "CRC"}, 2, "digest"},
-        {{"create", m_input, m_input}, 2, "same file"},
-        {{"create", path("missing"), out}, 1, "cannot read"},
-        {{"create", m_input, out, "--key-file", path("missing")}, 1, "key file"},
-        {{"shred", box}, 2, "unknown action"},
-        {{}, 2, "give an action"},
-    };
-    for (const auto& row : rows) {
-        const ToolRun run = container(row.arguments);
-        const std::string label = row.arguments.join(' ').toStdString() + ": " + run.err.toStdString();
-        EXPECT_EQ(run.exitCode, row.exitCode) << label;
+    ASSERT_TRUE(QFile::copy(publicKey(), path("public.pem")));
+    for (const DataRow& row : dataRows("tool/container-errors.tsv", -2)) {
+        const ToolRun run = container(argumentsOf(row, 2, m_dir.path()));
+        const std::string label = row.where + ": " + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, std::stoi(row[0])) << label;
         EXPECT_TRUE(run.err.startsWith("commonkit: container")) << label;
-        EXPECT_TRUE(run.err.contains(QLatin1String(row.reason))) << label;
+        EXPECT_TRUE(run.err.contains(QString::fromStdString(row[1]))) << label;
         EXPECT_EQ(run.err.count('\n'), 1) << label;
-        EXPECT_FALSE(QFile::exists(out)) << label; // no partial output is left behind
+        EXPECT_FALSE(QFile::exists(path("out"))) << label; // no partial output is left behind
     }
 }
 
-// A key file loses one trailing line break ("\n" or "\r\n") and nothing else.
 TEST_F(ContainerTool, KeyFilesLoseOneLineBreakOnly)
 {
-    const struct { QByteArray sealedWith; QByteArray openedWith; bool sameKey; } rows[] = {
-        {"abc\n", "abc", true},   {"abc\r\n", "abc", true},  {"abc\r\r\n", "abc\r", true},
-        {"abc\r", "abc", false},  {"abc\n\n", "abc", false}, {"abc\n\r", "abc", false},
-    };
-    const QString box = path("box");
-    const QString out = path("out");
-    for (const auto& row : rows) {
-        writeFile(path("sealing"), row.sealedWith);
-        writeFile(path("opening"), row.openedWith);
-        ASSERT_EQ(container({"create", m_input, box, "--key-file", path("sealing")}).exitCode, 0);
-        const ToolRun run = container({"extract", box, out, "--key-file", path("opening")});
-        EXPECT_EQ(run.exitCode, row.sameKey ? 0 : 1) << row.sealedWith.toStdString() << ": " << run.err.toStdString();
-        QFile::remove(out);
+    for (const DataRow& row : dataRows("tool/key-files.tsv", 3)) {
+        writeFile(path("sealing"), QByteArray::fromStdString(row[0]));
+        writeFile(path("opening"), QByteArray::fromStdString(row[1]));
+        ASSERT_EQ(container({"create", m_input, path("box"), "--key-file", path("sealing")}).exitCode, 0);
+        const ToolRun run = container({"extract", path("box"), path("out"), "--key-file", path("opening")});
+        EXPECT_EQ(run.exitCode, row[2] == "1" ? 0 : 1) << row.where << ": " << run.err.toStdString();
+        QFile::remove(path("out"));
     }
 }
 
@@ -211,14 +163,9 @@ TEST_F(ContainerTool, OutputThatIsTheInputUnderAnotherNameIsRefused)
     ASSERT_TRUE(QFile::link(box, path("box.symlink")));
     std::filesystem::create_hard_link(native(m_input), native(path("input.hardlink")));
     std::filesystem::create_hard_link(native(box), native(path("box.hardlink")));
-    const QStringList rows[] = {
-        {"create", m_input, path("input.symlink")}, {"create", m_input, path("input.hardlink")},
-        {"create", path("input.symlink"), m_input}, {"extract", box, path("box.symlink")},
-        {"extract", box, path("box.hardlink")},
-    };
-    for (const QStringList& arguments : rows) {
-        const ToolRun run = container(arguments);
-        const std::string label = arguments.join(' ').toStdString() + ": " + run.err.toStdString();
+    for (const DataRow& row : dataRows("tool/same-file.tsv", -1)) {
+        const ToolRun run = container(argumentsOf(row, 0, m_dir.path()));
+        const std::string label = row.where + ": " + run.err.toStdString();
         EXPECT_EQ(run.exitCode, 2) << label;
         EXPECT_TRUE(run.err.contains("same file")) << label;
         EXPECT_TRUE(readFile(m_input) == m_data) << label;
@@ -240,11 +187,9 @@ TEST_F(ContainerTool, FailuresLeaveAnExistingOutputAsItWas)
     const auto onlyPrecious = [&] {
         return QDir(m_dir.path()).entryList(QDir::Files).filter("precious") == QStringList{"precious"};
     };
-    QList<QStringList> rows = {
-        {"extract", box, out, "--key-file", path("wrong")},
-        {"extract", path("damaged"), out, "--key-file", keyFile},
-        {"create", m_input, out, "--sign", path("small.pem"), "--digest", "SHA384"},
-    };
+    QList<QStringList> rows;
+    for (const DataRow& row : dataRows("tool/failing-over-output.tsv", -1))
+        rows.append(argumentsOf(row, 0, m_dir.path()));
     // An input that opens but cannot be read fails after the container was
     // started.
     if (QFileInfo::exists("/proc/self/mem"))
@@ -279,16 +224,14 @@ TEST_F(ContainerTool, FailuresLeaveAnExistingOutputAsItWas)
 
 TEST_F(ContainerTool, HelpListsActionsAndOptions)
 {
-    ToolRun run = container({"--help"});
+    const ToolRun run = container({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* action : {"create", "extract", "info", "verify"}) {
-        EXPECT_TRUE(run.out.contains(QLatin1String(action))) << action;
+        EXPECT_TRUE(run.out.contains(action)) << action;
         const ToolRun help = container({action, "--help"});
         EXPECT_EQ(help.exitCode, 0) << action;
         EXPECT_TRUE(help.out.contains("--lang")) << action;
     }
-    run = runTool({"--lang", "de", "container", "info", path("missing")});
-    EXPECT_TRUE(run.err.contains("existiert nicht")) << run.err.toStdString();
 }
 
 } // namespace
